@@ -1,0 +1,26 @@
+#!/bin/sh
+# Installs the Debian packages the build, the tests and the program need.
+# Does nothing when they are all there.
+set -eu
+
+packages="cmake g++ make pkgconf
+libgtest-dev libbenchmark-dev
+qt6-base-dev libgl-dev qt6-qpa-plugins
+fonts-dejavu-core fonts-wqy-microhei
+xvfb xauth imagemagick"
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+# shellcheck disable=SC2086
+$sudo apt-get install -y $missing
