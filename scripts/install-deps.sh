@@ -6,8 +6,8 @@ set -eu
 packages="cmake g++ make pkgconf
 libgtest-dev libbenchmark-dev
 qt6-base-dev libgl-dev qt6-qpa-plugins
-fonts-dejavu-core fonts-wqy-microhei
-xvfb xauth imagemagick"
+fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
+xvfb xauth x11-utils xdotool imagemagick"
 
 missing=""
 for p in $packages; do

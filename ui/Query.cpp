@@ -1,0 +1,116 @@
+#include "Query.h"
+
+#include "main.h"
+#include "platform.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+kestren::EnteredLineArray EnteredLines{};
+TQueryForm *QueryForm = nullptr;
+
+namespace {
+
+// Windows outer size 263 x 323 less the sizeable frame and caption.
+constexpr QSize kClientSize(255, 296);
+constexpr QPoint kPosition(294, 141);
+
+template <typename T> T *Named(QWidget *parent, const QString &name, QRect geometry)
+{
+    auto *w = new T(parent);
+    w->setObjectName(name);
+    w->setGeometry(geometry);
+    return w;
+}
+
+} // namespace
+
+TQueryForm::TQueryForm() : TForm("QueryForm", kClientSize, kPosition)
+{
+
+    Panel1 = Named<QFrame>(this, QStringLiteral("Panel1"), {40, 24, 169, 185});
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    TopLabel = new QLabel(QStringLiteral("Ying   Yang    Change"), Panel1);
+    TopLabel->setObjectName(QStringLiteral("TopLabel"));
+    TopLabel->setTextFormat(Qt::PlainText);
+    TopLabel->move(40, 10);
+    TopLabel->adjustSize();
+
+    // Line 1 sits in Panel1 itself; lines 2..6 each in a borderless panel, so
+    // each row's two radio buttons exclude only each other.
+    const int panelTops[] = {0, 0, 135, 112, 87, 63, 40};
+    const int labelTops[] = {0, 0, -1, -1, 0, 2, 2};
+    auto makeRow = [this](int line, QWidget *parent, QPoint label, QPoint ying, QPoint yang, QPoint change) {
+        Row &row = Rows[line];
+        row.label = new QLabel(QString::number(line), parent);
+        row.label->setObjectName(QStringLiteral("Label%1").arg(line));
+        row.label->move(label);
+        row.label->adjustSize();
+        row.ying = Named<QRadioButton>(parent, QStringLiteral("Y%1Ying").arg(line), {ying, QSize(14, 17)});
+        row.yang = Named<QRadioButton>(parent, QStringLiteral("Y%1Yang").arg(line), {yang, QSize(14, 17)});
+        row.change = Named<QCheckBox>(parent, QStringLiteral("Y%1Change").arg(line), {change, QSize(12, 17)});
+        row.yang->setChecked(true);
+    };
+    makeRow(1, Panel1, {20, 155}, {47, 155}, {81, 155}, {120, 154});
+    for (int line = 6; line >= 2; --line) {
+        auto *panel = Named<QWidget>(Panel1, QStringLiteral("Panel%1").arg(line), {2, panelTops[line], 161, 15});
+        makeRow(line, panel, {18, labelTops[line]}, {45, -2}, {79, -2}, {118, -2});
+    }
+
+    Button1 = new QPushButton(QStringLiteral("Apply"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(136, 248, 75, 25);
+    Button1->setDefault(true);
+    Button2 = new QPushButton(QStringLiteral("OK"), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(40, 248, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TQueryForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TQueryForm::Button2Click);
+
+    // Panel1's rows in their tab order: line 1, then the panels of lines 6 down to 2.
+    QWidget *previous = nullptr;
+    for (int line : {1, 6, 5, 4, 3, 2}) {
+        for (QWidget *w : {static_cast<QWidget *>(Rows[line].ying), static_cast<QWidget *>(Rows[line].yang),
+                           static_cast<QWidget *>(Rows[line].change)}) {
+            if (previous)
+                setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    setTabOrder(previous, Button1);
+    setTabOrder(Button1, Button2);
+
+    FormCreate();
+}
+
+void TQueryForm::FormCreate()
+{
+    EnteredLines = {0, 6, 9, 6, 9, 6, 9};
+    MainForm->reading().BuildFromEnteredLines(EnteredLines);
+}
+
+kestren::LineValue TQueryForm::RowValue(int line) const
+{
+    const bool yang = Rows[line].yang->isChecked();
+    const bool change = Rows[line].change->isChecked();
+    if (yang)
+        return change ? 9 : 7;
+    return change ? 6 : 8;
+}
+
+void TQueryForm::Button1Click()
+{
+    for (int line = kestren::kFirstLine; line <= kestren::kLastLine; ++line)
+        EnteredLines[line] = RowValue(line);
+    MainForm->reading().BuildFromEnteredLines(EnteredLines);
+    MainForm->Projected->setChecked(true);
+}
+
+void TQueryForm::Button2Click()
+{
+    Button1->click();
+    close();
+}

@@ -1,0 +1,147 @@
+#include "platform.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStringDecoder>
+#include <QThread>
+
+QString FromGbk(std::string_view bytes)
+{
+    QStringDecoder decoder("GBK");
+    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+QFont WindowFont(int pixelSize, bool bold)
+{
+    static const QString family = [] {
+        const QString wanted = QString::fromLatin1(kestren::kDefaultFace.data(),
+                                                   static_cast<qsizetype>(kestren::kDefaultFace.size()));
+        // Liberation Sans comes closest to its metrics, so the layouts' texts fit.
+        const QStringList families = QFontDatabase::families();
+        for (const QString &family : {wanted, QStringLiteral("Liberation Sans")})
+            if (families.contains(family))
+                return family;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+namespace {
+
+QColor ToQColor(kestren::Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+struct ShapePainter {
+    QPainter &p;
+
+    void operator()(const kestren::RectangleShape &s) const
+    {
+        const QRect outer(QPoint(s.rect.left, s.rect.top), QPoint(s.rect.right - 1, s.rect.bottom - 1));
+        const int w = s.pen.width;
+        p.fillRect(outer, ToQColor(s.pen.color));
+        p.fillRect(outer.adjusted(w, w, -w, -w), ToQColor(s.brush.color));
+    }
+
+    void operator()(const kestren::TextShape &s) const
+    {
+        QFont font = WindowFont(s.font.pixelHeight, s.font.bold);
+        const QString text = QString::fromLatin1(s.text.data(), static_cast<qsizetype>(s.text.size()));
+        p.setFont(font);
+        const QFontMetrics fm(font);
+        p.fillRect(QRect(s.x, s.y, fm.horizontalAdvance(text), fm.height()), ToQColor(s.brush.color));
+        p.setPen(ToQColor(s.font.color));
+        p.drawText(QPoint(s.x, s.y + fm.ascent()), text);
+    }
+};
+
+} // namespace
+
+void PaintFigure(QPainter &painter, const kestren::Figure &figure)
+{
+    for (const auto &shape : figure.Shapes())
+        std::visit(ShapePainter{painter}, shape);
+}
+
+TImage::TImage(QWidget *parent, const char *name, QRect geometry, bool centered)
+    : QWidget(parent), centered_(centered)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+}
+
+void TImage::SetPicture(Picture picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (const auto *pixmap = std::get_if<QPixmap>(&picture_)) {
+        QPoint at(0, 0);
+        if (centered_) {
+            // Rounded towards zero, as integer division does.
+            const QSize size = pixmap->deviceIndependentSize().toSize();
+            at = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
+        }
+        p.drawPixmap(at, *pixmap);
+    } else if (const auto *figure = std::get_if<kestren::Figure>(&picture_)) {
+        PaintFigure(p, *figure);
+    }
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked(this);
+}
+
+TShape::TShape(QWidget *parent, const char *name, QRect geometry, QColor fill)
+    : QWidget(parent), fill_(fill)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+}
+
+void TShape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+}
+
+void ThreadPause::Pause(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void EventLoopMessages::HandlePendingMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+TForm::TForm(const char *name, QSize clientSize, QPoint position)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(objectName());
+    setFont(WindowFont());
+    resize(clientSize);
+    move(position);
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}

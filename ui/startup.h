@@ -1,0 +1,15 @@
+#pragma once
+
+#include "seams.h"
+
+#include <QString>
+
+// The program file's name with every letter after the first in lower case.
+QString ApplicationTitle();
+
+// Creates the windows once, in their fixed order; the second one builds the
+// preset reading into the first.
+void CreateForms(kestren::RandomSource &random, kestren::Pauser &pauser, kestren::MessageStep &messages);
+void DestroyForms();
+
+int RunKestren(int argc, char **argv);
