@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Comments.h"
 #include "Query.h"
 #include "Query2.h"
+#include "about.h"
 #include "headless.h"
+#include "help.h"
 #include "main.h"
 #include "startup.h"
 
@@ -55,13 +58,21 @@ public:
     }
 };
 
+// Records each help call instead of opening a viewer.
+class RecordingHelp : public HelpViewerCall {
+public:
+    std::vector<std::pair<QString, int>> calls;
+    void Open(const QString &fileName, int context) override { calls.emplace_back(fileName, context); }
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     QueueRandom random;
     HookPause pause;
     EventLoopMessages messages;
+    RecordingHelp help;
 
-    void SetUp() override { CreateForms(random, pause, messages); }
+    void SetUp() override { CreateForms(random, pause, messages, help); }
     void TearDown() override { DestroyForms(); }
 
     static std::string NameShown(const TImage *image)

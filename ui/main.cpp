@@ -1,7 +1,10 @@
 #include "main.h"
 
+#include "Comments.h"
 #include "Query.h"
 #include "Query2.h"
+#include "about.h"
+#include "help.h"
 #include "pictures.h"
 #include "related.h"
 
@@ -79,6 +82,7 @@ TMainForm::TMainForm(kestren::RandomSource &random, kestren::Pauser &pauser, kes
     CreateControls();
     CreateMenu();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    TApplicationHelp::SetContext(this, 1);
     FormCreate();
 }
 
@@ -182,7 +186,10 @@ void TMainForm::FormCreate()
     caster_ = std::make_unique<kestren::Caster>(*reading_, random_, pauser_, messages_);
 }
 
-void TMainForm::FormActivate() {}
+void TMainForm::FormActivate()
+{
+    ApplicationHelp->HelpFile = QStringLiteral("KESTREN.HLP");
+}
 
 bool TMainForm::event(QEvent *event)
 {
@@ -249,11 +256,21 @@ void TMainForm::Query2Click()
     ShowModeless(QueryForm2);
 }
 
-void TMainForm::HelpTopicsClick() {}
+void TMainForm::HelpTopicsClick()
+{
+    ApplicationHelp->HelpContext(1);
+}
 
-void TMainForm::AboutClick() {}
+void TMainForm::AboutClick()
+{
+    AboutBox->exec();
+}
 
-void TMainForm::GuaImageClick(TImage *) {}
+void TMainForm::GuaImageClick(TImage *sender)
+{
+    CommentForm->Details->Tag = kestren::KingWenOrder[sender->Tag];
+    CommentForm->ShowForTag();
+}
 
 void TMainForm::Button1Click()
 {

@@ -1,7 +1,10 @@
 #include "startup.h"
 
+#include "Comments.h"
 #include "Query.h"
 #include "Query2.h"
+#include "about.h"
+#include "helpviewer.h"
 #include "main.h"
 #include "pictures.h"
 #include "platform.h"
@@ -16,21 +19,36 @@ QString ApplicationTitle()
     return name.left(1) + name.mid(1).toLower();
 }
 
-void CreateForms(kestren::RandomSource &random, kestren::Pauser &pauser, kestren::MessageStep &messages)
+void CreateForms(kestren::RandomSource &random, kestren::Pauser &pauser, kestren::MessageStep &messages,
+                 HelpViewerCall &help)
 {
+    ApplicationHelp = new TApplicationHelp(help);
+    qApp->installEventFilter(ApplicationHelp);
     MainForm = new TMainForm(random, pauser, messages);
     QueryForm = new TQueryForm;
+    CommentForm = new TCommentForm;
+    AboutBox = new TAboutBox;
     QueryForm2 = new TQueryForm2;
 }
 
+namespace {
+
+template <typename T> void Destroy(T *&window)
+{
+    delete window;
+    window = nullptr;
+}
+
+} // namespace
+
 void DestroyForms()
 {
-    delete QueryForm2;
-    QueryForm2 = nullptr;
-    delete QueryForm;
-    QueryForm = nullptr;
-    delete MainForm;
-    MainForm = nullptr;
+    Destroy(QueryForm2);
+    Destroy(AboutBox);
+    Destroy(CommentForm);
+    Destroy(QueryForm);
+    Destroy(MainForm);
+    Destroy(ApplicationHelp);
 }
 
 int RunKestren(int argc, char **argv)
@@ -42,7 +60,8 @@ int RunKestren(int argc, char **argv)
     kestren::SystemRandomSource random;
     ThreadPause pause;
     EventLoopMessages messages;
-    CreateForms(random, pause, messages);
+    THelpViewer viewer(HelpSearchFolders());
+    CreateForms(random, pause, messages, viewer);
 
     // Centred on the screen when first shown.
     const QRect screen = MainForm->screen()->availableGeometry();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "help.h"
 #include "seams.h"
 
 #include <QString>
@@ -9,7 +10,8 @@ QString ApplicationTitle();
 
 // Creates the windows once, in their fixed order; the second one builds the
 // preset reading into the first.
-void CreateForms(kestren::RandomSource &random, kestren::Pauser &pauser, kestren::MessageStep &messages);
+void CreateForms(kestren::RandomSource &random, kestren::Pauser &pauser, kestren::MessageStep &messages,
+                 HelpViewerCall &help);
 void DestroyForms();
 
 int RunKestren(int argc, char **argv);

@@ -180,18 +180,19 @@ yarrow_pal() {
 yarrow32() {
     echo "size 32 32 b"
     yarrow_pal
-    # sheaf CX TOP BOTTOM WAIST N: N stalks drawn from their top through a
-    # narrow waist to their foot, fanning out above and below. Each stalk is
-    # a yellow line with an olive shadow on its right.
-    awk 'function sheaf(cx, top, bot, waist, n,   i, f, xt, xw, xb, yt) {
+    # sheaf CX TOP BOTTOM WAIST N: N stalks standing straight and close
+    # (2 columns apart) from their foot up to the cord at the waist, fanning
+    # out a little above it, their tips at uneven heights. Each stalk is a
+    # yellow line with an olive shadow on its right.
+    awk 'function sheaf(cx, top, bot, waist, n,   i, f, xt, xw, yt) {
             for (i = 0; i < n; i++) {
                 f = i - (n - 1) / 2
-                xt = int(cx + f * 2.6 + 100) - 100; xw = int(cx + f * 2 + 100) - 100; xb = int(cx + f * 2 + 100) - 100
-                yt = top + ((i * 2 + 1) % 3)    # uneven tips
+                xt = int(cx + f * 2.6 + 100) - 100; xw = int(cx + f * 2 + 100) - 100
+                yt = top + ((i * 2 + 1) % 3)
                 print "line", xt + 1, yt + 1, xw + 1, waist, "o"
-                print "line", xw + 1, waist, xb + 1, bot, "o"
+                print "rect", xw + 1, waist, xw + 1, bot, "o"
                 print "line", xt, yt, xw, waist, "y"
-                print "line", xw, waist, xb, bot, "y"
+                print "rect", xw, waist, xw, bot, "y"
             }
             # the cord around the waist
             print "rect", int(cx - n - 0.5), waist - 1, int(cx + n + 0.5), waist, "o"
@@ -199,10 +200,8 @@ yarrow32() {
          BEGIN { sheaf(8.5, 3, 28, 16, 5); sheaf(22.5, 5, 28, 17, 4) }'
 }
 
-yarrow16() {
-    cat <<'EOF'
-size 16 16 b
-EOF
+yarrow16() {  # the same two sheaves, drawn by hand at 16 x 16
+    echo "size 16 16 b"
     yarrow_pal
     cat <<'EOF'
 art 0 0
@@ -272,99 +271,114 @@ about() {
 
 cat > "$work/about.awk" <<'EOF'
 function clamp(v) { return v < 0 ? 0 : (v > 255 ? 255 : v) }
-function mix(t) { # blend the current colour (R,G,B) toward (mr,mg,mb) by t
-    if (t < 0) t = 0; if (t > 1) t = 1
-    R += (mr - R) * t; G += (mg - G) * t; B += (mb - B) * t
+# blend the current colour (R,G,B) toward (r,g,b) by t
+function to(r, g, b, t) {
+    if (t <= 0) return; if (t > 1) t = 1
+    R += (r - R) * t; G += (g - G) * t; B += (b - B) * t
 }
-function to(r, g, b, t) { mr = r; mg = g; mb = b; mix(t) }
 function smooth(a, b, v,   t) { t = (v - a) / (b - a); if (t < 0) t = 0; if (t > 1) t = 1; return t * t * (3 - 2 * t) }
-# ridge lines of the three mountain ranges (y of the ridge at x)
-function far(x)  { return 47 - 15 * exp(-((x - 22) / 9) ^ 2) - 8 * exp(-((x - 52) / 8) ^ 2) + 1.2 * sin(x * 0.9) }
-function mid(x)  { return 60 - 10 * exp(-((x - 44) / 11) ^ 2) - 3 * exp(-((x - 8) / 6) ^ 2) + 0.8 * sin(x * 1.3 + 1) }
-function near(x) { return 80 - 14 * exp(-((x - 6) / 16) ^ 2) + 1.5 * exp(-((x - 40) / 10) ^ 2) + 0.6 * sin(x * 0.7) }
-# a trigram of the ring: nonzero when (x,y) falls on one of its lines
-function trigram(x, y, k,   a, u, v, ang, j, bit, lv) {
-    ang = k * 3.14159265 / 4            # k = 0 at the top, going left round
-    a = x - SX; v = y - SY
-    # radial (outward) and tangential coordinates
-    rr = -(a * sin(ang)) - (v * cos(ang))
-    u  = a * cos(ang) - v * sin(ang)
-    rr -= RING
-    if (u < -2.6 || u > 2.6) return 0
-    for (j = 0; j < 3; j++) {           # j = 0 is the inner (bottom) line
-        lv = -2 + 2 * j
-        if (rr >= lv - 0.5 && rr < lv + 0.5) {
-            bit = substr(TRI[k], j + 1, 1)
-            if (bit == "0" && u > -0.7 && u < 0.7) return 0
-            return 1
-        }
-    }
-    return 0
-}
-function paint(x, y,   d, t, f, m, n, h, k, bx, by, e) {
+function gauss(v, w) { return exp(-(v / w) ^ 2) }
+function ab(v) { return v < 0 ? -v : v }
+# a fixed, repeatable texture in [-1, 1]
+function grain(x, y) { return sin(x * 2.9 + y * 1.3) * 0.5 + sin(x * 1.1 - y * 3.7 + 2) * 0.5 }
+# ridge lines of the three ranges (y of the ridge at x)
+function far(x)  { return 47 - 15 * gauss(x - 8, 8) - 10 * gauss(x - 56, 7) - 3 * gauss(x - 36, 4) + 1.1 * sin(x * 0.9) + 0.5 * sin(x * 2.3) }
+function mid(x)  { return 61 - 9 * gauss(x - 44, 11) - 4 * gauss(x - 6, 6) + 0.8 * sin(x * 1.3 + 1) + 0.4 * sin(x * 3.1) }
+function near(x) { return 82 - 13 * gauss(x - 4, 15) - 6 * gauss(x - 49, 9) + 0.5 * sin(x * 0.8) }
+function paint(x, y,   d, t, f, m, n, px, py, k) {
+    px = int(x); py = int(y)
     # sky: night blue at the top, rose, then pale gold at the horizon
-    t = y / 52
-    if (t < 0.5) { R = 38; G = 44; B = 104; to(196, 132, 150, t / 0.5) }
-    else { R = 196; G = 132; B = 150; to(248, 214, 160, (t - 0.5) / 0.5) }
+    t = y / 54
+    if (t < 0.5) { R = 36; G = 42; B = 102; to(194, 128, 150, t / 0.5) }
+    else { R = 194; G = 128; B = 150; to(250, 216, 162, (t - 0.5) / 0.5) }
     # glow and disc of the sun
-    d = sqrt((x - SX) ^ 2 + (y - SY) ^ 2)
-    to(255, 236, 190, 0.55 * exp(-((d / 11) ^ 2)))
-    if (d < 5.5) { R = 255; G = 244; B = 214; to(255, 210, 130, d / 5.5 * 0.5) }
-    # ring of the eight trigrams around the sun
-    for (k = 0; k < 8; k++) if (trigram(x, y, k)) to(120, 62, 40, 0.75)
-    # far range: lavender, paler toward its foot
+    d = sqrt((x - SX - 0.5) ^ 2 + (y - SY - 0.5) ^ 2)
+    to(255, 236, 190, 0.6 * gauss(d, 10))
+    if (d < 5) { R = 255; G = 246; B = 218; to(255, 206, 128, (d / 5) ^ 2 * 0.7) }
+    # ring of the eight trigrams around it, whole pixels
+    if ((px, py) in TRI) to(112, 46, 44, 0.8)
+    # two birds
+    if ((px, py) in BIRD) { R = 70; G = 50; B = 80 }
+    # far range: lavender, shaded on the right of each slope, misty at its foot
     f = far(x)
-    if (y > f) { R = 132; G = 122; B = 170; to(236, 214, 206, smooth(f, f + 16, y)); to(90, 84, 140, 0.25 * smooth(f + 3, f, y)) }
-    # middle range: blue green, with a lit left flank
+    if (y > f) {
+        R = 140; G = 128; B = 176
+        to(92, 84, 140, 0.5 * smooth(-1, 2, far(x + 1) - far(x - 1)))
+        to(236, 214, 206, smooth(f + 2, f + 17, y))
+    }
+    # a wisp of cloud across the far range
+    to(246, 232, 222, 0.6 * gauss(y - 41 - 2 * sin(x * 0.15), 1.6) * smooth(8, 20, x) * smooth(64, 50, x))
+    # middle range: blue green, its sunward slopes lit
     m = mid(x)
-    if (y > m) { R = 62; G = 98; B = 110; to(98, 140, 140, 0.5 * smooth(2, -2, mid(x + 1.5) - mid(x - 1.5))); to(220, 216, 206, 0.8 * smooth(m + 12, m + 3, y) * smooth(m, m + 10, y)) }
-    # a band of mist over the valley
-    to(236, 228, 220, 0.55 * exp(-(((y - 66) / 3.5) ^ 2)) * (0.6 + 0.4 * sin(x * 0.25)))
-    # near slope: deep green, darker downward
+    if (y > m) {
+        R = 64; G = 100; B = 112
+        to(112, 150, 146, 0.55 * smooth(1, -2, mid(x + 1) - mid(x - 1)))
+        to(40, 70, 84, 0.25 * (0.5 + 0.5 * grain(x * 0.7, y * 0.5)) * smooth(m, m + 3, y))
+        to(226, 220, 210, 0.75 * smooth(m + 4, m + 13, y))
+    }
+    # mist over the valley
+    to(238, 230, 222, 0.5 * gauss(y - 69, 3) * (0.7 + 0.3 * sin(x * 0.21)))
+    # near hills: deep green, lit along the crest, darker downward
     n = near(x)
-    if (y > n) { R = 58; G = 88; B = 52; to(24, 40, 30, smooth(n, n + 16, y)); to(110, 130, 80, 0.6 * smooth(n + 2, n, y)) }
-    # the hermitage on a ledge of the near slope
+    if (y > n) {
+        R = 64; G = 98; B = 56
+        to(128, 150, 86, 0.7 * smooth(n + 2.5, n, y))
+        to(22, 38, 30, smooth(n + 1, n + 14, y))
+        to(36, 58, 36, 0.35 * (0.5 + 0.5 * grain(x * 1.7, y * 1.9)))
+    }
     hut(x, y)
-    # the pine on the left
     pine(x, y)
 }
-function hut(x, y,   cx, by) {
-    cx = 47; by = 74.5
-    # ledge of rock under the hut
-    if (y > by && y < by + 3.5 && x > cx - 9 + (y - by) && x < cx + 9 - (y - by) * 1.5) { R = 84; G = 80; B = 72; to(40, 38, 36, (y - by) / 3.5) }
-    # walls
-    if (x > cx - 5 && x < cx + 5 && y > by - 5 && y <= by) {
-        R = 226; G = 204; B = 160; to(150, 120, 90, (x - cx + 5) / 10 * 0.5)
-        if (x > cx - 2.5 && x < cx + 0.5 && y > by - 4 && y < by - 1.5) { R = 255; G = 190; B = 90 }   # lit window
-        if (x > cx + 1.8 && x < cx + 3.6 && y > by - 4) { R = 92; G = 60; B = 40 }                      # door
+function hut(x, y,   cx, by, e, yu, yl, s) {
+    cx = 49; by = 76.3
+    e = ab(x - cx)
+    # stone footing
+    if (e < 6 - (y - by) && y > by && y < by + 1.6) { R = 96; G = 92; B = 86; to(52, 50, 48, (y - by) / 1.6) }
+    # walls, lit from the left
+    if (e < 4.3 && y > by - 4.4 && y <= by) {
+        R = 232; G = 212; B = 170; to(170, 140, 108, smooth(cx - 4, cx + 4, x) * 0.6)
+        if (x > cx - 3 && x < cx - 0.6 && y > by - 3.6 && y < by - 1.4) { R = 255; G = 196; B = 96 }   # lit window
+        if (x > cx + 1.2 && x < cx + 3 && y > by - 3.8) { R = 88; G = 58; B = 40 }                    # door
+        if (e > 3.6) { R = 96; G = 66; B = 48 }                                                         # corner posts
     }
-    # roof with turned-up eaves
-    e = (x - cx) / 8
-    if (e > -1 && e < 1 && y > by - 9.2 + 1.2 * (1 - e * e) * 0 - 1.6 * e * e + 1.0 && y <= by - 4.8 - 1.6 * e * e + 0.6) {
-        R = 70; G = 62; B = 66; to(30, 28, 34, (y - (by - 8)) / 4)
+    # roof: a short ridge, slopes out to wide eaves that turn up at the tips
+    yu = by - 9 + 0.6 * (e > 1.5 ? e - 1.5 : 0) - 1.3 * smooth(5.2, 7.3, e)
+    yl = by - 4.1 - 1.1 * smooth(4.8, 7.3, e)
+    if (e < 7.3 && y >= yu && y <= yl) {
+        R = 74; G = 68; B = 82; to(36, 32, 42, smooth(yu, yl, y)); to(130, 120, 130, 0.6 * smooth(yu + 1, yu, y))
     }
-    if (x > cx - 0.6 && x < cx + 0.6 && y > by - 10.5 && y <= by - 7.5) { R = 40; G = 34; B = 36 }       # ridge finial
+    if (e < 0.5 && y > by - 10.4 && y < yu + 0.5) { R = 46; G = 40; B = 48 }    # finial
+    # a thread of incense smoke drifting up and right
+    s = by - 9 - y
+    if (s > 0 && s < 16) to(244, 238, 236, 0.6 * gauss(x - (cx + 2.5 + s * 0.35 + 1.3 * sin(s * 0.6)), 0.55) * smooth(16, 6, s))
 }
-function pine(x, y,   t, cxx, w, k, px, py, rx, ry, q) {
-    # trunk: leans right as it rises from the foot at (11, 90)
-    t = (90 - y) / 40
+function pine(x, y,   t, cx, w, k, q, top) {
+    # trunk: from its foot at (10, 90) it bends right, then back left
+    t = (90 - y) / 42
     if (t >= 0 && t <= 1) {
-        cxx = 11 + 6 * t * t - 2 * sin(t * 3.0)
-        w = 2.4 - 1.2 * t
-        if (x > cxx - w && x < cxx + w) { R = 92; G = 62; B = 44; to(150, 110, 78, smooth(cxx - w, cxx + w, x) * 0.8); to(50, 34, 28, 0.4 * smooth(cxx, cxx - w, x)) }
+        cx = 10 + 7 * t - 5 * t * t * t + 1.2 * sin(t * 7)
+        w = 2.5 - 1.6 * t
+        if (ab(x - cx) < w) {
+            R = 96; G = 64; B = 46
+            to(164, 120, 84, 0.8 * smooth(cx - w, cx + w * 0.3, x) * smooth(cx + w, cx, x))
+            to(46, 30, 26, 0.5 * smooth(cx, cx - w, x))
+            to(60, 40, 32, 0.3 * (0.5 + 0.5 * sin(y * 2.2 + x)))
+        }
     }
-    # a few boughs
-    bough(x, y, 13, 62, 26, 57)
-    bough(x, y, 14, 56, 4, 52)
-    bough(x, y, 15, 52, 24, 46)
-    # flat pads of needles, dark below, lit along their tops
+    # boughs
+    bough(x, y, 15, 66, 27, 61)
+    bough(x, y, 13, 60, 3, 56)
+    bough(x, y, 15, 54, 25, 50)
+    bough(x, y, 12, 50, 6, 47)
+    # flat pads of needles: dark beneath, lit along their tops, tufted edges
     for (k = 0; k < NP; k++) {
-        rx = PW[k]; ry = PH[k]
-        q = ((x - PX[k]) / rx) ^ 2 + ((y - PY[k]) / ry) ^ 2
-        if (q < 1 && y > PY[k] - ry * (0.9 - 0.25 * cos((x - PX[k]) * 2.1))) {
-            R = 30; G = 70; B = 46
-            to(86, 132, 70, smooth(PY[k] + ry * 0.2, PY[k] - ry, y))
-            to(16, 36, 28, 0.7 * smooth(0.4, 1, q) * smooth(PY[k] - ry * 0.2, PY[k] + ry, y))
+        q = ((x - PX[k]) / PW[k]) ^ 2 + ((y - PY[k]) / PH[k]) ^ 2
+        top = PY[k] - PH[k] * (0.75 + 0.25 * sin(x * 1.9 + k))
+        if (q < 1 + 0.25 * sin(x * 2.7 + k * 2) && y > top) {
+            R = 34; G = 74; B = 48
+            to(98, 142, 76, smooth(PY[k], top, y))
+            to(14, 34, 26, 0.75 * smooth(PY[k] - PH[k] * 0.2, PY[k] + PH[k], y))
+            to(20, 50, 34, 0.35 * (0.5 + 0.5 * sin(x * 3.3 + y * 0.7)))
         }
     }
 }
@@ -372,18 +386,29 @@ function bough(x, y, x0, y0, x1, y1,   t, yy) {
     if ((x - x0) * (x - x1) > 0) return
     t = (x - x0) / (x1 - x0)
     yy = y0 + (y1 - y0) * t - 1.5 * sin(t * 3.14159)
-    if (y > yy - 0.7 && y < yy + 0.7) { R = 80; G = 54; B = 40 }
+    if (ab(y - yy) < 0.75 - 0.3 * t) { R = 86; G = 58; B = 42 }
+}
+# trigram k (0 at the top, then round to the left) as whole pixels in TRI:
+# upright, 5 pixels wide, its three lines 2 rows apart, the bottom line
+# first in LINES; the eight stand on a circle of radius 14 round the sun.
+function trigram(k, lines,   cx, cy, j, m) {
+    cx = SX + int(DX[k] * 14 + 100.5) - 100; cy = SY + int(DY[k] * 14 + 100.5) - 100
+    for (j = 0; j < 3; j++)
+        for (m = -2; m <= 2; m++)
+            if (m != 0 || substr(lines, j + 1, 1) == "1") TRI[cx + m, cy + 2 - 2 * j] = 1
 }
 BEGIN {
     W = 71; H = 90; SS = 4
-    SX = 31; SY = 23; RING = 15
-    # Trigram lines inner to outer, clockwise from the top in the
-    # earlier-heaven order: heaven, lake, fire, thunder, earth, mountain,
-    # water, wind.
-    split("111 110 101 100 000 001 010 011", tt, " ")
-    for (k = 0; k < 8; k++) TRI[k] = tt[k + 1]
-    NP = split("10 20 4 20 13 9", a1, " "); split("50 56 51 45 44 60", a2, " ")
-    split("6 6 5 5 4 3", a3, " "); split("2.4 2.4 2.2 2.2 2.0 1.8", a4, " ")
+    SX = 32; SY = 22
+    # the earlier-heaven order from the top round to the left: heaven, lake,
+    # fire, thunder, earth, mountain, water, wind (lines bottom first)
+    split("0 -0.7071 -1 -0.7071 0 0.7071 1 0.7071", a1, " "); split("-1 -0.7071 0 0.7071 1 0.7071 0 -0.7071", a2, " ")
+    split("111 110 101 100 000 001 010 011", a3, " ")
+    for (k = 0; k < 8; k++) { DX[k] = a1[k + 1]; DY[k] = a2[k + 1]; trigram(k, a3[k + 1]) }
+    n = split("53 12 55 12 52 13 54 13 56 13   59 17 61 17 60 18", b, " ")
+    for (k = 1; k < n; k += 2) BIRD[b[k], b[k + 1]] = 1
+    NP = split("9 21 4 20 13 9", a1, " "); split("54 60 55 49 45 64", a2, " ")
+    split("6.5 6.5 5 5.5 4 3", a3, " "); split("2.4 2.4 2.2 2.2 2.0 1.8", a4, " ")
     for (k = 0; k < NP; k++) { PX[k] = a1[k + 1]; PY[k] = a2[k + 1]; PW[k] = a3[k + 1]; PH[k] = a4[k + 1] }
     printf "P3\n%d %d\n255\n", W, H
     for (y = 0; y < H; y++) {
@@ -408,13 +433,29 @@ coin "128 0 0" "192 192 192" "255 0 0" | canvas | topng yangcoin.png
 coin "0 0 128" "128 128 128" "0 0 0" | canvas | topng yincoin.png
 yarrow32 | canvas | topng yarrow32.png
 yarrow16 | canvas | topng yarrow16.png
-mainicon 16 1 6 2 1 1 2 1 | canvas | topng mainicon16.png
-mainicon 32 1 13 4 2 2 3 2 | canvas | topng mainicon32.png
-mainicon 48 2 19 6 4 2 5 3 | canvas | topng mainicon48.png
-mainicon 128 4 52 16 10 6 14 8 | canvas | topng mainicon128.png
-mainicon 256 8 104 32 20 12 28 16 | canvas | topng mainicon256.png
+# Each size has its own whole-pixel geometry (bars 1:1 with their spaces
+# when small, thicker than the spaces from 48 up; margins and yin gaps picked
+# per size), the raise being size/16.
+#        S   M   W   C   T  SP   Y   O
+mainicon  16  1   6   2   1   1   2   1 | canvas | topng mainicon16.png
+mainicon  32  1  13   4   2   2   3   2 | canvas | topng mainicon32.png
+mainicon  48  2  19   6   4   2   5   3 | canvas | topng mainicon48.png
+mainicon 128  4  52  16  10   6  14   8 | canvas | topng mainicon128.png
+mainicon 256  8 104  32  20  12  28  16 | canvas | topng mainicon256.png
 
 about > "$work/about.ppm"
-# Soft gradients reduced to a 256-entry palette, error diffusion to keep
-# them smooth; PNG8 keeps it an 8-bit palette image.
-"$IM" "$work/about.ppm" -dither FloydSteinberg -colors 256 "${PNGOPTS[@]}" "PNG8:$here/about.png"
+# The painting holds a few thousand colours. Ask the quantizer (plain, no
+# dithering, which would scatter stray dots) for n colours, n rising from
+# 256, until the result uses exactly 256: a full 256-entry palette.
+n=256
+while :; do
+    "$IM" "$work/about.ppm" -dither None -colors $n "$work/about.miff"
+    got=$("$IM" "$work/about.miff" -format %k info:)
+    ((got >= 256)) && break
+    n=$((n + 1))
+done
+if ((got != 256)); then
+    echo "make-pictures.sh: about.png: $got colours at -colors $n, not 256; retouch the painting" >&2
+    exit 1
+fi
+"$IM" "$work/about.miff" "${PNGOPTS[@]}" "PNG8:$here/about.png"

@@ -168,6 +168,20 @@ TEST_F(RealProgram, MidCastFrameShowsTheLinesSoFarWithTheirCoins)
     }
 }
 
+TEST_F(RealProgram, ClickingAFigureOpensItsCommentWindow)
+{
+    Click(kRelatedFigure + QPoint(40, 60));
+    QByteArray found;
+    for (int i = 0; i < 50 && found.isEmpty(); ++i) {
+        found = RunTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("^JiJi$")})
+                    .trimmed();
+        QThread::msleep(100);
+    }
+    EXPECT_FALSE(found.isEmpty()) << "no window captioned JiJi";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
