@@ -7,7 +7,9 @@ packages="cmake g++ make pkgconf
 libgtest-dev libbenchmark-dev
 qt6-base-dev libgl-dev qt6-qpa-plugins
 fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
-xvfb xauth x11-utils xdotool imagemagick"
+xvfb xauth x11-utils xdotool imagemagick
+desktop-file-utils appstream dpkg-dev
+clang-14 libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do

@@ -18,6 +18,7 @@
 
 #ifndef KESTREN_DATADIR
 #define KESTREN_DATADIR ""
+#define KESTREN_DATADIR_FROM_BIN ""
 #endif
 
 namespace {
@@ -87,9 +88,13 @@ public:
 
 QStringList HelpSearchFolders()
 {
-    QStringList folders{QCoreApplication::applicationDirPath()};
+    const QString bin = QCoreApplication::applicationDirPath();
+    QStringList folders{bin};
+    const QString relative = QStringLiteral(KESTREN_DATADIR_FROM_BIN);
+    if (!relative.isEmpty())
+        folders << QDir::cleanPath(QDir(bin).filePath(relative));
     const QString data = QStringLiteral(KESTREN_DATADIR);
-    if (!data.isEmpty())
+    if (!data.isEmpty() && !folders.contains(data))
         folders << data;
     return folders;
 }
@@ -220,6 +225,7 @@ void THelpViewer::Open(const QString &fileName, int context)
     else {
         current_ = 0;
         Page->clear();
+        setWindowTitle(QStringLiteral("Kestren Help"));
         Back->setEnabled(false);
         Forward->setEnabled(false);
     }
@@ -238,6 +244,7 @@ void THelpViewer::GoTo(int topic, bool record)
     ShowMessage({});
     current_ = topic;
     Page->setHtml(TopicHtml(*t));
+    setWindowTitle(QStringLiteral("Kestren Help - %1").arg(ToQ(t->title)));
     if (record) {
         history_.resize(static_cast<std::size_t>(position_ + 1));
         history_.push_back(topic);
