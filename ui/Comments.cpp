@@ -50,6 +50,7 @@ TCommentForm::TCommentForm() : TForm("CommentForm", kClientSize, kPosition)
     Details->setObjectName(QStringLiteral("Details"));
     Details->setGeometry(24, 24, 217, 225);
     Details->setReadOnly(true);
+    Details->setAccessibleName(QStringLiteral("Comments"));
     Details->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Details->setFont(WindowFont(13));

@@ -53,6 +53,10 @@ TQueryForm::TQueryForm() : TForm("QueryForm", kClientSize, kPosition)
         row.yang = Named<QRadioButton>(parent, QStringLiteral("Y%1Yang").arg(line), {yang, QSize(14, 17)});
         row.change = Named<QCheckBox>(parent, QStringLiteral("Y%1Change").arg(line), {change, QSize(12, 17)});
         row.yang->setChecked(true);
+        // The marks have no captions of their own; the column headings name them.
+        row.ying->setAccessibleName(QStringLiteral("Line %1 Ying").arg(line));
+        row.yang->setAccessibleName(QStringLiteral("Line %1 Yang").arg(line));
+        row.change->setAccessibleName(QStringLiteral("Line %1 Change").arg(line));
     };
     makeRow(1, Panel1, {20, 155}, {47, 155}, {81, 155}, {120, 154});
     for (int line = 6; line >= 2; --line) {

@@ -62,6 +62,8 @@ TQueryForm2::TQueryForm2() : TForm("QueryForm2", kClientSize, kPosition)
         bar->setValue(6);
         bar->setProperty("Tag", line);
         bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setAccessibleName(QStringLiteral("Line %1").arg(line));
+        bar->setAccessibleDescription(QStringLiteral("From Ying to Yang: 6, 8, 7, 9"));
         Yao[line] = bar;
     }
     Button2 = Button(this, "Button2", {194, 82, 57, 20}, "OK");

@@ -124,6 +124,9 @@ THelpViewer::THelpViewer(QStringList searchFolders) : folders_(std::move(searchF
     Search->setObjectName(QStringLiteral("Search"));
     Contents->setObjectName(QStringLiteral("Contents"));
     Page->setObjectName(QStringLiteral("Page"));
+    Search->setAccessibleName(QStringLiteral("Search"));
+    Contents->setAccessibleName(QStringLiteral("Topics"));
+    Page->setAccessibleName(QStringLiteral("Topic"));
 
     auto *bar = new QHBoxLayout;
     bar->addWidget(Back);

@@ -356,7 +356,16 @@ void TMainForm::RepaintWindow()
 
 void TMainForm::SetTag(Image image, int tag)
 {
-    ImageOf(image)->Tag = tag;
+    TImage *target = ImageOf(image);
+    target->Tag = tag;
+    if (target == GuaImage1 || target == GuaImage2) {
+        const int n = kestren::KingWenOrder[tag];
+        const auto name = kestren::ShortNames[n];
+        target->setAccessibleName(QStringLiteral("%1 hexagram: %2 %3")
+                                      .arg(target == GuaImage1 ? QStringLiteral("Main") : QStringLiteral("Related"))
+                                      .arg(n)
+                                      .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+    }
 }
 
 int TMainForm::Tag(Image image) const
@@ -366,5 +375,7 @@ int TMainForm::Tag(Image image) const
 
 void TMainForm::SetHint(Image image, std::string_view text)
 {
-    ImageOf(image)->setToolTip(FromGbk(text));
+    const QString hint = FromGbk(text);
+    ImageOf(image)->setToolTip(hint);
+    ImageOf(image)->setAccessibleDescription(hint);
 }
