@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test core bench screenshot clean
+.PHONY: all deps configure build run test core bench sanitize fuzz clean
 
 all: build
 
@@ -32,4 +32,20 @@ bench: build
 	./bench/run.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-core
+	rm -rf $(BUILD) $(BUILD)-core $(BUILD)-asan build-fuzz
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+SAN_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+sanitize: deps
+	cmake -S . -B $(BUILD)-asan -DKESTREN_CORE_ONLY=OFF -DKESTREN_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug \
+	    -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SAN_FLAGS)"
+	cmake --build $(BUILD)-asan -j$(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --test-dir $(BUILD)-asan --output-on-failure -j$(JOBS)
+
+# The help parser's fuzz target for a bounded time.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	tests/fuzz/run.sh $(FUZZ_SECONDS)

@@ -182,6 +182,22 @@ TEST_F(RealProgram, ClickingAFigureOpensItsCommentWindow)
     EXPECT_FALSE(found.isEmpty()) << "no window captioned JiJi";
 }
 
+// The access letter of "&Quit" ends the program cleanly (under the
+// sanitizers, also without a leak).
+TEST_F(RealProgram, QuitEndsTheProgramWithExitCodeZero)
+{
+    const QByteArray id = RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                              QStringLiteral("Reading from")})
+                              .trimmed()
+                              .split('\n')
+                              .value(0);
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)});
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+q")});
+    ASSERT_TRUE(program.waitForFinished(20'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
