@@ -16,8 +16,7 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/ui/kestren ]; then $(BUILD)/ui/kestren; \
-	else echo "The windows are not built yet: only the headless core exists."; fi
+	$(BUILD)/ui/kestren
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
