@@ -58,9 +58,7 @@ TCommentForm::TCommentForm() : TForm("CommentForm", kClientSize, kPosition)
     palette.setColor(QPalette::Text, Qt::black);
     Details->setPalette(palette);
 
-    OK = new QPushButton(QStringLiteral("OK"), client);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(101, 272, 75, 25);
+    OK = NewButton(client, QStringLiteral("OK"), {101, 272, 75, 25}, QStringLiteral("OK"));
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, &TCommentForm::OKClick);
     setTabOrder(Details, OK);
@@ -102,9 +100,9 @@ void TCommentForm::FormShow()
         return; // never asked to show without a hexagram
     setWindowTitle(Latin1(kestren::ShortNames[n]));
     Details->clear();
-    Details->appendPlainText(Latin1(kestren::Text(kestren::FirstParagraphId(n))));
+    Details->appendPlainText(FromGbk(kestren::Text(kestren::FirstParagraphId(n))));
     Details->appendPlainText(QString());
-    Details->appendPlainText(Latin1(kestren::Text(kestren::SecondParagraphId(n))));
+    Details->appendPlainText(FromGbk(kestren::Text(kestren::SecondParagraphId(n))));
     Details->moveCursor(QTextCursor::Start);
 }
 

@@ -33,11 +33,7 @@ TQueryForm::TQueryForm() : TForm("QueryForm", kClientSize, kPosition)
 
     Panel1 = Named<QFrame>(this, QStringLiteral("Panel1"), {40, 24, 169, 185});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    TopLabel = new QLabel(QStringLiteral("Ying   Yang    Change"), Panel1);
-    TopLabel->setObjectName(QStringLiteral("TopLabel"));
-    TopLabel->setTextFormat(Qt::PlainText);
-    TopLabel->move(40, 10);
-    TopLabel->adjustSize();
+    TopLabel = NewLabel(Panel1, QStringLiteral("TopLabel"), {40, 10, 0, 0}, QStringLiteral("Ying   Yang    Change"));
 
     // Line 1 sits in Panel1 itself; lines 2..6 each in a borderless panel, so
     // each row's two radio buttons exclude only each other.
@@ -45,10 +41,7 @@ TQueryForm::TQueryForm() : TForm("QueryForm", kClientSize, kPosition)
     const int labelTops[] = {0, 0, -1, -1, 0, 2, 2};
     auto makeRow = [this](int line, QWidget *parent, QPoint label, QPoint ying, QPoint yang, QPoint change) {
         Row &row = Rows[line];
-        row.label = new QLabel(QString::number(line), parent);
-        row.label->setObjectName(QStringLiteral("Label%1").arg(line));
-        row.label->move(label);
-        row.label->adjustSize();
+        row.label = NewLabel(parent, QStringLiteral("Label%1").arg(line), {label, QSize(0, 0)}, QString::number(line));
         row.ying = Named<QRadioButton>(parent, QStringLiteral("Y%1Ying").arg(line), {ying, QSize(14, 17)});
         row.yang = Named<QRadioButton>(parent, QStringLiteral("Y%1Yang").arg(line), {yang, QSize(14, 17)});
         row.change = Named<QCheckBox>(parent, QStringLiteral("Y%1Change").arg(line), {change, QSize(12, 17)});
@@ -64,13 +57,9 @@ TQueryForm::TQueryForm() : TForm("QueryForm", kClientSize, kPosition)
         makeRow(line, panel, {18, labelTops[line]}, {45, -2}, {79, -2}, {118, -2});
     }
 
-    Button1 = new QPushButton(QStringLiteral("Apply"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(136, 248, 75, 25);
+    Button1 = NewButton(this, QStringLiteral("Button1"), {136, 248, 75, 25}, QStringLiteral("Apply"));
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("OK"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(40, 248, 75, 25);
+    Button2 = NewButton(this, QStringLiteral("Button2"), {40, 248, 75, 25}, QStringLiteral("OK"));
     connect(Button1, &QPushButton::clicked, this, &TQueryForm::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TQueryForm::Button2Click);
 

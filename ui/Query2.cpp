@@ -16,24 +16,6 @@ namespace {
 constexpr QSize kClientSize(275, 222);
 constexpr QPoint kPosition(283, 160);
 
-QLabel *Label(QWidget *parent, const QString &name, QPoint at, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton *Button(QWidget *parent, const char *name, QRect geometry, const char *text)
-{
-    auto *button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
 } // namespace
 
 kestren::LineValue BarLineValue(int position)
@@ -46,13 +28,13 @@ kestren::LineValue BarLineValue(int position)
 TQueryForm2::TQueryForm2() : TForm("QueryForm2", kClientSize, kPosition)
 {
 
-    Label7 = Label(this, QStringLiteral("Label7"), {40, 11}, QStringLiteral("        Ying          Yang"));
-    Label0 = Label(this, QStringLiteral("Label0"), {40, 25}, QStringLiteral("      (6)     (8)    (7)     (9)"));
-    Button1 = Button(this, "Button1", {194, 145, 58, 22}, "Apply");
+    Label7 = NewLabel(this, QStringLiteral("Label7"), {40, 11, 0, 0}, QStringLiteral("        Ying          Yang"));
+    Label0 = NewLabel(this, QStringLiteral("Label0"), {40, 25, 0, 0}, QStringLiteral("      (6)     (8)    (7)     (9)"));
+    Button1 = NewButton(this, QStringLiteral("Button1"), {194, 145, 58, 22}, QStringLiteral("Apply"));
     Button1->setDefault(true);
     for (int line = 6; line >= 1; --line) {
         const int top = 49 + 24 * (6 - line);
-        Label(this, QStringLiteral("Label%1").arg(line), {27, top}, QString::number(line));
+        NewLabel(this, QStringLiteral("Label%1").arg(line), {27, top, 0, 0}, QString::number(line));
         auto *bar = new QScrollBar(Qt::Horizontal, this);
         bar->setObjectName(QStringLiteral("Yao%1").arg(line));
         bar->setGeometry(43, top, 121, 16);
@@ -66,7 +48,7 @@ TQueryForm2::TQueryForm2() : TForm("QueryForm2", kClientSize, kPosition)
         bar->setAccessibleDescription(QStringLiteral("From Ying to Yang: 6, 8, 7, 9"));
         Yao[line] = bar;
     }
-    Button2 = Button(this, "Button2", {194, 82, 57, 20}, "OK");
+    Button2 = NewButton(this, QStringLiteral("Button2"), {194, 82, 57, 20}, QStringLiteral("OK"));
 
     connect(Button1, &QPushButton::clicked, this, &TQueryForm2::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TQueryForm2::Button2Click);

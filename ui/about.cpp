@@ -11,20 +11,6 @@
 
 TAboutBox *AboutBox = nullptr;
 
-namespace {
-
-QLabel *Label(QWidget *parent, const char *name, QPoint at, const char *text)
-{
-    auto *label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
-} // namespace
-
 TAboutBox::TAboutBox()
 {
     setObjectName(QStringLiteral("AboutBox"));
@@ -50,8 +36,8 @@ TAboutBox::TAboutBox()
     ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ProgramIcon->setPixmap(Pictures::AboutPicture());
 
-    ProductName = Label(Panel1, "ProductName", {88, 16}, "The KESTREN");
-    Version = Label(Panel1, "Version", {88, 32}, "Version 2.0");
+    ProductName = NewLabel(Panel1, QStringLiteral("ProductName"), {88, 16, 0, 0}, QStringLiteral("The KESTREN"));
+    Version = NewLabel(Panel1, QStringLiteral("Version"), {88, 32, 0, 0}, QStringLiteral("Version 2.0"));
     Comments = new QLabel(QStringLiteral("Write to kestren at example.org"), Panel1);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setTextFormat(Qt::PlainText);
@@ -59,9 +45,7 @@ TAboutBox::TAboutBox()
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Comments->setGeometry(88, 64, 81, 26);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(111, 124, 75, 25);
+    OKButton = NewButton(this, QStringLiteral("OKButton"), {111, 124, 75, 25}, QStringLiteral("OK"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

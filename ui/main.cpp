@@ -39,22 +39,9 @@ QFrame *Bevel(QWidget *parent, const char *name, QRect geometry)
     return bevel;
 }
 
-// Labels size themselves to their text, so a wider face does not cut it off.
-QLabel *Label(QWidget *parent, const char *name, QRect geometry, const char *text)
+QPushButton *CastButton(QWidget *parent, const char *name, QRect geometry, const char *text, const char *hint)
 {
-    auto *label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->resize(label->sizeHint().expandedTo(geometry.size()));
-    return label;
-}
-
-QPushButton *Button(QWidget *parent, const char *name, QRect geometry, const char *text, const char *hint)
-{
-    auto *button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
+    auto *button = NewButton(parent, QString::fromLatin1(name), geometry, QString::fromLatin1(text));
     button->setToolTip(QString::fromLatin1(hint));
     button->setDefault(true);
     button->setAutoDefault(true); // Enter presses the focused button
@@ -112,9 +99,9 @@ void TMainForm::CreateControls()
     YingCoin->SetPicture(Pictures::YinFace());
     YingCoin->hide();
     BlankImage = new TImage(client, "BlankImage", {59, 208, 31, 33}, true);
-    Label1 = Label(client, "Label1", {40, 16, 96, 13}, "The Main Hexagram");
-    Label2 = Label(client, "Label2", {205, 16, 88, 13}, "Related Hexagram");
-    Label3 = Label(client, "Label3", {168, 245, 9, 13}, "or");
+    Label1 = NewLabel(client, QStringLiteral("Label1"), {40, 16, 96, 13}, QStringLiteral("The Main Hexagram"));
+    Label2 = NewLabel(client, QStringLiteral("Label2"), {205, 16, 88, 13}, QStringLiteral("Related Hexagram"));
+    Label3 = NewLabel(client, QStringLiteral("Label3"), {168, 245, 9, 13}, QStringLiteral("or"));
     Yarrow = new TImage(client, "Yarrow", {0, 264, 31, 33}, true);
     Yarrow->SetPicture(Pictures::YarrowStalks());
     Yarrow->hide();
@@ -124,12 +111,12 @@ void TMainForm::CreateControls()
         gua->setCursor(Qt::WhatsThisCursor);
         connect(gua, &TImage::clicked, this, &TMainForm::GuaImageClick);
     }
-    Button1 = Button(client, "Button1", {138, 260, 135, 25}, "Cast The 3 Coins Here", "shu 7,8,9,6 with 3:3:1:1");
+    Button1 = CastButton(client, "Button1", {138, 260, 135, 25}, "Cast The 3 Coins Here", "shu 7,8,9,6 with 3:3:1:1");
     Projected = Radio(client, "Projected", {328, 55, 105, 17}, "Projected");
     Opposite = Radio(client, "Opposite", {328, 118, 105, 17}, "Complementary");
     Nuclear = Radio(client, "Nuclear", {328, 87, 105, 17}, "Nuclear");
     Reverse = Radio(client, "Reverse", {328, 150, 105, 17}, "Reverse");
-    Button2 = Button(client, "Button2", {107, 219, 134, 25}, "Divide The Yarrow Stalks", "shu 7,8,9,6 with 5:7:3:1");
+    Button2 = CastButton(client, "Button2", {107, 219, 134, 25}, "Divide The Yarrow Stalks", "shu 7,8,9,6 with 5:7:3:1");
     TrigramInversion = Radio(client, "TrigramInversion", {327, 178, 106, 17}, "Trigram Inversion");
 
     images_ = {GuaImage1, GuaImage2, Coin1, Coin2, Coin3, YangCoin, YingCoin, Yarrow, BlankImage};

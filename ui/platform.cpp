@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStringDecoder>
 #include <QThread>
 
@@ -68,6 +70,24 @@ void PaintFigure(QPainter &painter, const kestren::Figure &figure)
 {
     for (const auto &shape : figure.Shapes())
         std::visit(ShapePainter{painter}, shape);
+}
+
+QLabel *NewLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->resize(label->sizeHint().expandedTo(geometry.size()));
+    return label;
+}
+
+QPushButton *NewButton(QWidget *parent, const QString &name, QRect geometry, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
 }
 
 TImage::TImage(QWidget *parent, const char *name, QRect geometry, bool centered)

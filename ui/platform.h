@@ -22,6 +22,15 @@ QFont WindowFont(int pixelSize = 11, bool bold = false);
 
 void PaintFigure(QPainter &painter, const kestren::Figure &figure);
 
+class QLabel;
+class QPushButton;
+
+// Controls at their layout's place. A label is at least its layout's size and
+// as large as its text needs, so a wider face never cuts it off; an empty
+// size means "fits its text".
+QLabel *NewLabel(QWidget *parent, const QString &name, QRect geometry, const QString &text);
+QPushButton *NewButton(QWidget *parent, const QString &name, QRect geometry, const QString &text);
+
 // An image control: shows its own copy of a picture (a pixmap or a figure),
 // at its own size from the top-left corner or centred, painting no background.
 class TImage : public QWidget {
