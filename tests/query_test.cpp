@@ -168,3 +168,34 @@ TEST_F(EntryWindows, ShowingAnOpenWindowOnlyBringsItToTheFront)
 
 } // namespace
 } // namespace kestren::testing
+
+namespace kestren::testing {
+namespace {
+
+std::vector<QString> TabWalk(QWidget *window, QWidget *start, int steps)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<QString> order;
+    for (int i = 0; i < steps; ++i) {
+        QWidget *f = QApplication::focusWidget();
+        order.push_back(f ? f->objectName() : QString());
+        QTest::keyClick(f ? f : window, Qt::Key_Tab);
+    }
+    return order;
+}
+
+TEST_F(EntryWindows, TabWalksEachWindowInItsLayoutsOrder)
+{
+    QueryForm->Rows[5].ying->setChecked(true);
+    EXPECT_EQ(TabWalk(QueryForm, QueryForm->Button2, 16),
+              (std::vector<QString>{"Button2", "Y1Yang", "Y1Change", "Y6Yang", "Y6Change", "Y5Ying", "Y5Change",
+                                    "Y4Yang", "Y4Change", "Y3Yang", "Y3Change", "Y2Yang", "Y2Change", "Button1",
+                                    "Button2", "Y1Yang"}));
+    EXPECT_EQ(TabWalk(QueryForm2, QueryForm2->Button1, 9),
+              (std::vector<QString>{"Button1", "Yao1", "Yao2", "Yao3", "Yao4", "Yao5", "Yao6", "Button2", "Button1"}));
+}
+
+} // namespace
+} // namespace kestren::testing

@@ -19,6 +19,11 @@
 #include <deque>
 #include <functional>
 
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace kestren::testing {
 
 // Draws from a queue; an empty queue gives 0. Reseeding calls a hook so a

@@ -206,14 +206,6 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    // The group is one tab stop: the selected button.
-    if (event->type() == QEvent::FocusIn && !radio->isChecked()) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
-            if (QAbstractButton *selected = radio->group() ? radio->group()->checkedButton() : nullptr)
-                selected->setFocus(reason);
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -68,6 +68,7 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override { return FocusNextInTabOrder(this, next); }
 
 private:
     void CreateControls();

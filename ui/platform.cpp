@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QButtonGroup>
 #include <QStringDecoder>
 #include <QThread>
 
@@ -137,6 +139,51 @@ void TShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
+}
+
+namespace {
+
+// The buttons that exclude each other with this one, itself included.
+QList<QAbstractButton *> ExclusiveSet(QRadioButton *radio)
+{
+    if (radio->group())
+        return radio->group()->buttons();
+    QList<QAbstractButton *> set;
+    if (radio->autoExclusive() && radio->parentWidget())
+        for (auto *peer : radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            if (peer->autoExclusive())
+                set << peer;
+    return set;
+}
+
+// Qt keeps the tab stop of a set on the button focused last; the layouts
+// want it on the selected one, or on the first when none is selected.
+bool IsTabStop(QWidget *w)
+{
+    auto *radio = qobject_cast<QRadioButton *>(w);
+    if (!radio || radio->focusPolicy() == Qt::NoFocus)
+        return w->focusPolicy() & Qt::TabFocus;
+    const auto set = ExclusiveSet(radio);
+    for (QAbstractButton *b : set)
+        if (b->isChecked())
+            return b == radio;
+    return set.isEmpty() || set.front() == radio;
+}
+
+} // namespace
+
+bool FocusNextInTabOrder(QWidget *window, bool next)
+{
+    QWidget *start = window->focusWidget() ? window->focusWidget() : window;
+    QWidget *w = start;
+    do {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w->window() == window && w->isVisibleTo(window) && w->isEnabled() && IsTabStop(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (w != start);
+    return false;
 }
 
 void ThreadPause::Pause(int ms)

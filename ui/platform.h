@@ -70,6 +70,10 @@ private:
     QColor fill_;
 };
 
+// Moves the focus along the window's tab order, with each exclusive set of
+// radio buttons one stop, its selected button, as the layouts have it.
+bool FocusNextInTabOrder(QWidget *window, bool next);
+
 class ThreadPause : public kestren::Pauser {
 public:
     void Pause(int ms) override;
@@ -91,4 +95,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override { return FocusNextInTabOrder(this, next); }
 };

@@ -24,6 +24,7 @@ void CreateForms(kestren::RandomSource &random, kestren::Pauser &pauser, kestren
 {
     ApplicationHelp = new TApplicationHelp(help);
     qApp->installEventFilter(ApplicationHelp);
+
     MainForm = new TMainForm(random, pauser, messages);
     QueryForm = new TQueryForm;
     CommentForm = new TCommentForm;
