@@ -45,6 +45,8 @@ echo "start-up: the program against a bare window, interleaved ..."
 on_x "$bench/startup_bench" 21 "$build/ui/kestren" "$bench/minimal_window" \
     >"$out/startup.tsv" 2>"$out/startup.txt"
 cat "$out/startup.tsv" >>"$rows"
+on_x "$bench/startup_bench" 21 "$build/ui/kestren" "$bench/label_window" 2>"$out/startup-label.txt" |
+    sed 's/\t/ (vs one label)\t/; s/\tx1\.1[05]$/\t-/' >>"$rows"
 
 echo "window, offscreen: a placed line against a bare repaint ..."
 QT_QPA_PLATFORM=offscreen "$bench/window_bench" --benchmark_filter='BareRepaint|PlaceLine' \

@@ -110,7 +110,6 @@ THelpViewer::THelpViewer(QStringList searchFolders) : folders_(std::move(searchF
     Forward = new QPushButton(QStringLiteral("&Forward >"));
     Search = new QLineEdit;
     Search->setPlaceholderText(QStringLiteral("Search the topics"));
-    Search->setClearButtonEnabled(true);
     Contents = new QListWidget;
     Page = new ClosedBrowser;
     Page->setOpenLinks(false);
@@ -235,6 +234,13 @@ void THelpViewer::Open(const QString &fileName, int context)
     show();
     raise();
     activateWindow();
+}
+
+void LazyHelpViewer::Open(const QString &fileName, int context)
+{
+    if (!viewer_)
+        viewer_ = std::make_unique<THelpViewer>(HelpSearchFolders());
+    viewer_->Open(fileName, context);
 }
 
 void THelpViewer::GoTo(int topic, bool record)

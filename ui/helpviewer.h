@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -57,3 +58,13 @@ private:
 
 // The folders the installed program looks in: its own, then its data folder.
 QStringList HelpSearchFolders();
+
+// The viewer made on the first call, so a program that is never asked for
+// help does not pay for it at start-up.
+class LazyHelpViewer : public HelpViewerCall {
+public:
+    void Open(const QString &fileName, int context) override;
+
+private:
+    std::unique_ptr<THelpViewer> viewer_;
+};

@@ -132,6 +132,8 @@ TShape::TShape(QWidget *parent, const char *name, QRect geometry, QColor fill)
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
+    // It covers its whole rectangle, so what lies under it is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TShape::paintEvent(QPaintEvent *)

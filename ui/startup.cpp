@@ -61,7 +61,7 @@ int RunKestren(int argc, char **argv)
     kestren::SystemRandomSource random;
     ThreadPause pause;
     EventLoopMessages messages;
-    THelpViewer viewer(HelpSearchFolders());
+    LazyHelpViewer viewer;
     CreateForms(random, pause, messages, viewer);
 
     // Centred on the screen when first shown.
