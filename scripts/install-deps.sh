@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake g++ make pkgconf
 libgtest-dev libbenchmark-dev
-qt6-base-dev libgl-dev qt6-qpa-plugins
+qt6-base-dev libgl-dev libx11-dev qt6-qpa-plugins
 fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei
 xvfb xauth x11-utils xdotool imagemagick
 desktop-file-utils appstream dpkg-dev
