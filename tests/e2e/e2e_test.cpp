@@ -28,18 +28,22 @@ struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+QString MainWindowId()
+{
+    return QString::fromLatin1(RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                                   QStringLiteral("Reading from")})
+                                   .trimmed()
+                                   .split('\n')
+                                   .value(0));
+}
+
 std::optional<Geometry> MainWindowGeometry()
 {
-    const QByteArray id = RunTool(QStringLiteral("xdotool"),
-                              {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("Reading from")})
-                              .trimmed()
-                              .split('\n')
-                              .value(0);
+    const QString id = MainWindowId();
     if (id.isEmpty())
         return std::nullopt;
     Geometry g;
-    const auto lines = RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                                                       QString::fromLatin1(id)})
+    const auto lines = RunTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
                            .split('\n');
     for (const QByteArray &line : lines) {
         const auto kv = line.split('=');
@@ -186,12 +190,7 @@ TEST_F(RealProgram, ClickingAFigureOpensItsCommentWindow)
 // sanitizers, also without a leak).
 TEST_F(RealProgram, QuitEndsTheProgramWithExitCodeZero)
 {
-    const QByteArray id = RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                              QStringLiteral("Reading from")})
-                              .trimmed()
-                              .split('\n')
-                              .value(0);
-    RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)});
+    RunTool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), MainWindowId()});
     RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+q")});
     ASSERT_TRUE(program.waitForFinished(20'000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
