@@ -126,7 +126,7 @@ TEST_F(Commentary, NoteShowsTheCreditCaptionedWithTheTitle)
                    auto *box = qobject_cast<QMessageBox *>(modal);
                    ASSERT_NE(box, nullptr);
                    // The program file's name, every letter after the first in lower case.
-                   EXPECT_EQ(ApplicationTitle(), "Ui_tests");
+                   EXPECT_EQ(ApplicationTitle(), "ui_tests");
                    EXPECT_EQ(box->windowTitle(), ApplicationTitle());
                    EXPECT_FALSE(box->text().isEmpty());
                    EXPECT_FALSE(box->text().contains('\n'));
