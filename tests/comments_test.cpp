@@ -118,6 +118,14 @@ TEST_F(Commentary, HelpCallsGoToTheRightTopicFromEachPlace)
     EXPECT_EQ(help.calls, expected);
 }
 
+TEST(ApplicationTitle, IsTheProgramFilesNameWithLaterLettersInLowerCase)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/usr/bin/kestren", "kestren"}, {"C:/KESTREN.EXE", "Kestren"}, {"/opt/KesTren", "Kestren"}, {"ui_tests", "ui_tests"}};
+    for (const auto &[path, title] : cases)
+        EXPECT_EQ(TitleOfProgramFile(path), title) << path;
+}
+
 TEST_F(Commentary, NoteShowsTheCreditCaptionedWithTheTitle)
 {
     QTest::mouseClick(MainForm->GuaImage1, Qt::LeftButton);

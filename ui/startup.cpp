@@ -13,10 +13,15 @@
 #include <QFileInfo>
 #include <QScreen>
 
+QString TitleOfProgramFile(const QString &path)
+{
+    const QString name = QFileInfo(path).completeBaseName();
+    return name.left(1) + name.mid(1).toLower();
+}
+
 QString ApplicationTitle()
 {
-    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return name.left(1) + name.mid(1).toLower();
+    return TitleOfProgramFile(QCoreApplication::applicationFilePath());
 }
 
 void CreateForms(kestren::RandomSource &random, kestren::Pauser &pauser, kestren::MessageStep &messages,

@@ -5,7 +5,9 @@
 
 #include <QString>
 
-// The program file's name with every letter after the first in lower case.
+// The program file's name without its extension, every letter after the
+// first in lower case.
+QString TitleOfProgramFile(const QString &path);
 QString ApplicationTitle();
 
 // Creates the windows once, in their fixed order; the second one builds the
