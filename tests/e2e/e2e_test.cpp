@@ -82,7 +82,14 @@ protected:
         }
         ASSERT_GT(window.width, 0) << "no main window";
         client = QPoint(window.x, window.y + window.height - 303);
-        QThread::msleep(500); // the first paint
+        // The first paint: the main figure's green panel (slow under the sanitizers).
+        for (int i = 0; i < 100; ++i) {
+            const QImage shot = Screenshot();
+            if (!shot.isNull() && At(shot, QPoint(33, 41)) == 0x008000)
+                return;
+            QThread::msleep(100);
+        }
+        FAIL() << "the main window was never painted";
     }
 
     void TearDown() override
