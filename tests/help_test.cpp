@@ -186,5 +186,29 @@ TEST_F(TheHelpFile, EveryHexagramTopicNamesItsHexagramAndHasRealContent)
     EXPECT_GE(Words(Plain(*parsed.document.Find(1))), 1000);
 }
 
+TEST_F(TheHelpFile, EachChangingLineNamesTheValueItHasInItsHexagram)
+{
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    int checked = 0;
+    for (int code = 0; code < 64; ++code) {
+        const int n = kestren::KingWenOrder[code];
+        const Topic *t = parsed.document.Find(10000 + n);
+        ASSERT_NE(t, nullptr);
+        for (const auto &b : t->blocks) {
+            if (b.kind != Block::Kind::Item || b.spans.empty() || b.spans[0].text.rfind("Line ", 0) != 0)
+                continue;
+            const int line = b.spans[0].text[5] - '0';
+            if (line < 1 || line > 6)
+                continue;
+            const bool yang = kestren::IsYangLine(code, line);
+            const std::string &text = b.spans[0].text;
+            EXPECT_NE(text.find(yang ? "9" : "6"), std::string::npos) << n << " line " << line;
+            EXPECT_EQ(text.find(yang ? "value 6" : "value 9"), std::string::npos) << n << " line " << line;
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 64 * 6);
+}
+
 } // namespace
 } // namespace help
