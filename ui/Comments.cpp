@@ -19,11 +19,6 @@ constexpr QPoint kPosition(332, 136);
 
 constexpr char kCredit[] = "Commentary written for Kestren by its own small team of developers.";
 
-QString Latin1(std::string_view s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
 TCommentForm::TCommentForm() : TForm("CommentForm", kClientSize, kPosition)
@@ -98,7 +93,7 @@ void TCommentForm::FormShow()
     const int n = Details->Tag;
     if (n < 1 || n > 64)
         return; // never asked to show without a hexagram
-    setWindowTitle(Latin1(kestren::ShortNames[n]));
+    setWindowTitle(FromAscii(kestren::ShortNames[n]));
     Details->clear();
     Details->appendPlainText(FromGbk(kestren::Text(kestren::FirstParagraphId(n))));
     Details->appendPlainText(QString());

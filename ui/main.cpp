@@ -339,11 +339,10 @@ void TMainForm::SetTag(Image image, int tag)
     target->Tag = tag;
     if (target == GuaImage1 || target == GuaImage2) {
         const int n = kestren::KingWenOrder[tag];
-        const auto name = kestren::ShortNames[n];
         target->setAccessibleName(QStringLiteral("%1 hexagram: %2 %3")
                                       .arg(target == GuaImage1 ? QStringLiteral("Main") : QStringLiteral("Related"))
                                       .arg(n)
-                                      .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()))));
+                                      .arg(FromAscii(kestren::ShortNames[n])));
     }
 }
 

@@ -1,14 +1,14 @@
 #include "platform.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QButtonGroup>
 #include <QStringDecoder>
 #include <QThread>
 
@@ -18,11 +18,15 @@ QString FromGbk(std::string_view bytes)
     return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+QString FromAscii(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QFont WindowFont(int pixelSize, bool bold)
 {
     static const QString family = [] {
-        const QString wanted = QString::fromLatin1(kestren::kDefaultFace.data(),
-                                                   static_cast<qsizetype>(kestren::kDefaultFace.size()));
+        const QString wanted = FromAscii(kestren::kDefaultFace);
         // Liberation Sans comes closest to its metrics, so the layouts' texts fit.
         const QStringList families = QFontDatabase::families();
         for (const QString &family : {wanted, QStringLiteral("Liberation Sans")})
@@ -57,7 +61,7 @@ struct ShapePainter {
     void operator()(const kestren::TextShape &s) const
     {
         QFont font = WindowFont(s.font.pixelHeight, s.font.bold);
-        const QString text = QString::fromLatin1(s.text.data(), static_cast<qsizetype>(s.text.size()));
+        const QString text = FromAscii(s.text);
         p.setFont(font);
         const QFontMetrics fm(font);
         p.fillRect(QRect(s.x, s.y, fm.horizontalAdvance(text), fm.height()), ToQColor(s.brush.color));

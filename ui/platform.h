@@ -15,6 +15,8 @@
 #include <variant>
 
 QString FromGbk(std::string_view bytes);
+// Names and other plain ASCII texts of the core.
+QString FromAscii(std::string_view text);
 
 // "MS Sans Serif" where installed, else a sans-serif of like metrics or the
 // system's, by pixel size so the pixel layouts hold at any DPI.
